@@ -1,0 +1,18 @@
+#include "platform/paths.h"
+
+#include <SDL.h>
+
+#include "platform/sdl.h"
+
+namespace platform {
+
+std::filesystem::path resourceDirectory() {
+    const auto executableFolder = ownOrFail(SDL_GetBasePath(), "Cannot find the game's own folder");
+    return std::filesystem::path(executableFolder.get()) / "resources";
+}
+
+std::filesystem::path documentsDirectory(const std::string& application) {
+    return ownOrFail(SDL_GetPrefPath("", application.c_str()), "Cannot make a folder for the save file").get();
+}
+
+} // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "engine/engine.h"
+#include "platform/fingers.h"
+#include "platform/painter.h"
+
+namespace platform {
+
+/// The resizable window, and the loop that runs an engine in it: game frames at their fixed rate, pictures at the
+/// display's own.
+class Window {
+public:
+    /// Throws `engine::Failure` if there is no display.
+    Window(const std::string& title, PixelSize size, const engine::DisplaySettings& display,
+           const std::filesystem::path& resources);
+
+    engine::ImageStore& images() { return painter_.images(); }
+
+    /// Runs until the window is closed or SIGINT or SIGTERM arrives, and then raises the application's exit.
+    void run(engine::Engine& engine);
+
+private:
+    /// SDL's video subsystem, on a real display.
+    class Video {
+    public:
+        Video();
+
+    private:
+        Subsystem subsystem_;
+    };
+
+    bool takeEvents(Fingers& fingers);
+    bool isMinimised() const;
+    std::chrono::nanoseconds shortestPicture() const;
+
+    Video video_;
+    SdlPtr<SDL_Window> window_;
+    SdlPtr<SDL_Renderer> renderer_;
+    Painter painter_;
+};
+
+} // namespace platform
