@@ -45,7 +45,7 @@ public:
 
     /// Removes the object if it still exists.
     void remove() const {
-        if (T* object = get()) object->remove();
+        if (T* object = get()) object->removeFromDisplay();
     }
 
 private:

@@ -56,7 +56,7 @@ void Node::setVisible(bool visible) {
     visible_ = visible;
 }
 
-void Node::remove() {
+void Node::removeFromDisplay() {
     detach().reset();
 }
 

@@ -99,7 +99,7 @@ public:
     virtual bool clipsChildren() const { return false; }
 
     /// Destroys the object at once, with its children, its body, its tweens and its listeners.
-    void remove();
+    void removeFromDisplay();
 
     Lifetime::Watch watch() const { return lifetime_.watch(); }
 

@@ -53,6 +53,10 @@ void Body::setType(BodyType type) {
     body_.SetType(toBox2d(type));
 }
 
+bool Body::isSensor() const {
+    return body_.GetFixtureList()->IsSensor();
+}
+
 void Body::setSensor(bool isSensor) {
     body_.GetFixtureList()->SetSensor(isSensor);
 }

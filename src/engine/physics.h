@@ -35,6 +35,8 @@ public:
 
     /// Making a body static drops its speed.
     void setType(BodyType type);
+
+    bool isSensor() const;
     void setSensor(bool isSensor);
 
     /// A body that is switched off touches nothing and stands still.

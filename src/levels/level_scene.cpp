@@ -212,6 +212,7 @@ void LevelScene::collect(Node& star) {
 }
 
 void LevelScene::dropPlatform(Node& platform) {
+    if (platform.body()->isSensor()) return; // falling already
     console.print("TOCADO!");
     schedule.after(nextFrame, [falling = Handle(platform)] {
         falling->body()->setType(BodyType::Dynamic);

@@ -33,7 +33,7 @@ void failWithSdlError(const std::string& what) {
 }
 
 Subsystem::Subsystem(std::uint32_t flag) : flag_(flag) {
-    const DriverProbe probe;
+    const QuietLibraries quiet;
     running_ = SDL_InitSubSystem(flag_) == 0;
 }
 
@@ -41,14 +41,14 @@ Subsystem::~Subsystem() {
     if (running_) SDL_QuitSubSystem(flag_);
 }
 
-DriverProbe::DriverProbe() : standardError_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+QuietLibraries::QuietLibraries() : standardError_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
     const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (nowhere < 0) return;
     if (standardError_ >= 0) dup2(nowhere, STDERR_FILENO);
     close(nowhere);
 }
 
-DriverProbe::~DriverProbe() {
+QuietLibraries::~QuietLibraries() {
     if (standardError_ < 0) return;
     dup2(standardError_, STDERR_FILENO);
     close(standardError_);

@@ -48,14 +48,14 @@ private:
     bool running_ = false;
 };
 
-/// Discards standard error while it lives. The system's libraries complain there at length about every driver that
-/// SDL merely tries, where the player needs one plain line.
-class DriverProbe {
+/// Discards standard error while it lives. The libraries beneath SDL complain there at length, about every driver that
+/// is merely tried and every file that is damaged, where the player needs one plain line.
+class QuietLibraries {
 public:
-    DriverProbe();
-    DriverProbe(const DriverProbe&) = delete;
-    DriverProbe& operator=(const DriverProbe&) = delete;
-    ~DriverProbe();
+    QuietLibraries();
+    QuietLibraries(const QuietLibraries&) = delete;
+    QuietLibraries& operator=(const QuietLibraries&) = delete;
+    ~QuietLibraries();
 
 private:
     int standardError_;

@@ -49,7 +49,7 @@ engine::Duration lengthOf(const std::filesystem::path& path, const std::string& 
 class Speakers::Device {
 public:
     Device() {
-        const DriverProbe probe;
+        const QuietLibraries quiet;
         open_ = audio_.isRunning() && Mix_OpenAudio(sampleRate, AUDIO_S16SYS, stereo, bufferSamples) == 0;
     }
 
@@ -73,6 +73,7 @@ engine::SoundRef Speakers::load(const std::string& file) {
     const std::filesystem::path path = resources_ / file;
     const std::string failure = "Cannot load the sound " + path.string();
 
+    const QuietLibraries quiet;
     const engine::Duration length = lengthOf(path, failure);
     if (!isHeard()) return std::make_shared<engine::Sound>(file, length);
 

@@ -82,6 +82,7 @@ Texture Textures::decode(const std::string& file) const {
     path.replace_filename(path.stem().string() + suffix_ + path.extension().string());
     const std::string failure = "Cannot load the image " + path.string();
 
+    const QuietLibraries quiet;
     auto surface = ownOrFail(IMG_Load(path.c_str()), failure);
     surface = ownOrFail(SDL_ConvertSurfaceFormat(surface.get(), pixelFormat, 0), failure);
     const bool opaque = isOpaque(*surface);

@@ -27,7 +27,8 @@ Contents read(sql::Connection& file) {
         const int id = row.number("id");
         lastId = std::max(lastId, id);
         if (id < 1 || id > levelCount) return;
-        records.level(id) = {id, row.number("block") == 1, std::clamp(row.number("stars"), 0, starCount)};
+        const bool unlocked = row.number("block") == 1 || id == 1; // or there would be no way into the game
+        records.level(id) = {id, unlocked, std::clamp(row.number("stars"), 0, starCount)};
     });
     for (int id = 1; id <= std::clamp(lastId, 1, levelCount); ++id) {
         if (records.level(id).id != id) throw sql::Error::unusable("level rows are missing");

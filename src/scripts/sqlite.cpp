@@ -22,9 +22,9 @@ bool Error::isLocked() const {
     return code == SQLITE_BUSY;
 }
 
-int Row::number(std::string_view column) const {
+int Row::number(const char* column) const {
     for (int i = 0; i < sqlite3_column_count(&statement_); ++i) {
-        if (column != sqlite3_column_name(&statement_, i)) continue;
+        if (sqlite3_stricmp(column, sqlite3_column_name(&statement_, i)) != 0) continue;
         using Limits = std::numeric_limits<int>;
         return static_cast<int>(
             std::clamp<double>(sqlite3_column_double(&statement_, i), Limits::min(), Limits::max()));

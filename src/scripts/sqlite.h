@@ -6,7 +6,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -35,7 +34,7 @@ public:
 
     /// The value in that column as a whole number. Decimal text is its number, a huge number is the nearest that fits,
     /// and anything else is 0.
-    int number(std::string_view column) const;
+    int number(const char* column) const;
 
 private:
     sqlite3_stmt& statement_;

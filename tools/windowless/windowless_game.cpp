@@ -19,6 +19,8 @@ void WindowlessGame::tick(std::int64_t frames) {
 
 bool WindowlessGame::await(const std::string& scene) {
     const engine::Scenes& scenes = engine().scenes;
+    if (engine().clock.frame() == 0 && scenes.current() == scene) return true; // entered by the start-up
+
     for (int i = 0; i < longestAwait; ++i) {
         tick();
         if (scenes.lastEntryFrame() == engine().clock.frame() && scenes.current() == scene) return true;
