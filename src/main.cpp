@@ -16,7 +16,8 @@ void play(const game::Options& options) {
 
     platform::Window window(game::title, device.screen, display, directories.resources);
     platform::Speakers speakers(directories.resources, platform::Speakers::Mode::audible);
-    game::Game game({window.images(), speakers, std::cout}, display.content, directories, game::seedFromClock());
+    game::Game game({window.painter().images(), speakers, std::cout}, display.content, directories,
+                    game::seedFromClock());
     window.run(game.engine);
 }
 

@@ -5,11 +5,10 @@
 
 namespace engine {
 
-Image::Image(ImageStore& store, std::string file, Size size)
-    : Node(size), file_(std::move(file)), id_(store.load(file_)) {}
+Image::Image(ImageStore& store, const std::string& file, Size size) : Node(size), file_(store.load(file)) {}
 
 void Image::paint(Canvas& canvas, const Pose& onScreen) const {
-    canvas.drawImage(id_, region(), quad(onScreen), tint_, onScreen.alpha);
+    canvas.drawImage(*file_, region(), quad(onScreen), tint_, onScreen.alpha);
 }
 
 Sprite::Sprite(ImageStore& store, const Clock& clock, SpriteSheet sheet)

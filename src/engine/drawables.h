@@ -13,9 +13,9 @@ namespace engine {
 /// An image file, shown at a given size in content units whatever its size in pixels.
 class Image : public Node {
 public:
-    Image(ImageStore& store, std::string file, Size size);
+    Image(ImageStore& store, const std::string& file, Size size);
 
-    const std::string& file() const { return file_; }
+    const std::string& file() const { return file_->name; }
 
     /// Multiplies the image's colours; white leaves them as they are.
     void setTint(Color tint) { tint_ = tint; }
@@ -27,8 +27,7 @@ protected:
     virtual Box region() const { return {0, 0, 1, 1}; }
 
 private:
-    std::string file_;
-    ImageId id_;
+    ImageRef file_;
     Color tint_ = white;
 };
 

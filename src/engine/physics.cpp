@@ -49,6 +49,10 @@ Body::~Body() {
     body_.GetWorld()->DestroyBody(&body_);
 }
 
+BodyType Body::type() const {
+    return body_.GetType() == b2_dynamicBody ? BodyType::Dynamic : BodyType::Static;
+}
+
 void Body::setType(BodyType type) {
     body_.SetType(toBox2d(type));
 }

@@ -33,6 +33,8 @@ public:
     Body& operator=(const Body&) = delete;
     ~Body();
 
+    BodyType type() const;
+
     /// Making a body static drops its speed.
     void setType(BodyType type);
 

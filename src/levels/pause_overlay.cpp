@@ -21,8 +21,7 @@ constexpr auto nextFrame = 1ms;
 
 PauseOverlay::PauseOverlay(Engine& engine, const scripts::Kit& gf, Choices choices)
     : gf_(gf), choices_(std::move(choices)), schedule_(engine), layer_(engine.stage.make<Group>()) {
-    // Loaded with the level, so that no file is read in the middle of it.
-    for (const char* file : {playFile, menuFile, soundOnFile, soundOffFile}) engine.images.load(file);
+    for (const char* file : {playFile, menuFile, soundOnFile, soundOffFile}) files_.push_back(engine.images.load(file));
 }
 
 void PauseOverlay::open(Point corner, bool soundOn) {

@@ -40,7 +40,8 @@ private:
     const scripts::Kit& gf_;
     Choices choices_;
     engine::Schedule schedule_;
-    engine::Owned<engine::Group> layer_; ///< takes along whatever is still sliding when the level goes
+    engine::Owned<engine::Group> layer_;  ///< takes along whatever is still sliding when the level goes
+    std::vector<engine::ImageRef> files_; ///< loaded with the level, so that none is read in the middle of it
     Controls controls_;
 };
 

@@ -43,8 +43,8 @@ void ScoreMenu::create() {
     buttons_->setAlpha(0);
     view().insert({background_, light_, comingSoon_, buttons_});
 
-    const auto addButton = [this](std::string_view tag, std::string file, Size size, double x) {
-        auto button = gf.createImage(std::move(file), size, {x, 0.5 * H});
+    const auto addButton = [this](std::string_view tag, const std::string& file, Size size, double x) {
+        auto button = gf.createImage(file, size, {x, 0.5 * H});
         button->name = tag;
         buttons_->insert({button});
         return button;

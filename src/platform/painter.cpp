@@ -65,7 +65,8 @@ void Painter::paint(const engine::Stage& stage, double blend) {
     stage.draw(*this, blend);
 }
 
-void Painter::drawImage(engine::ImageId image, const Box& region, const engine::Quad& quad, Color tint, double alpha) {
+void Painter::drawImage(const engine::ImageFile& image, const Box& region, const engine::Quad& quad, Color tint,
+                        double alpha) {
     if (isOffScreen(quad)) return;
     const Texture& texture = textures_.get(image);
     setColor(texture, tint, alpha);

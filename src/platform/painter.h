@@ -26,8 +26,8 @@ public:
     void paint(const engine::Stage& stage, double blend);
 
 private:
-    void drawImage(engine::ImageId image, const engine::Box& region, const engine::Quad& quad, engine::Color tint,
-                   double alpha) override;
+    void drawImage(const engine::ImageFile& image, const engine::Box& region, const engine::Quad& quad,
+                   engine::Color tint, double alpha) override;
     void fillBox(const engine::Box& box, engine::Color color, double alpha) override;
     void drawText(const std::string& text, double fontSize, engine::Point centre, engine::Color color,
                   double alpha) override;

@@ -45,22 +45,21 @@ Textures::Textures(SDL_Renderer& renderer, std::filesystem::path resources, std:
                    Decoding decoding)
     : renderer_(renderer), resources_(std::move(resources)), variants_(std::move(variants)), decoding_(decoding) {}
 
-engine::ImageId Textures::load(const std::string& file) {
-    const auto index = static_cast<std::size_t>(std::ranges::find(entries_, file, &Entry::file) - entries_.begin());
-    if (index == entries_.size()) {
+engine::ImageRef Textures::load(const std::string& file) {
+    std::shared_ptr<Entry> entry = entries_[file].lock();
+    if (!entry) {
         const std::filesystem::path path = resources_ / file;
         if (!std::filesystem::exists(path)) throw engine::Failure("The image " + path.string() + " is missing");
-        entries_.push_back({file});
+        entries_[file] = entry = std::make_shared<Entry>(Entry{{file}});
     }
-    const engine::ImageId image{index};
-    if (decoding_ == Decoding::whenLoaded) get(image);
-    return image;
+    if (decoding_ == Decoding::whenLoaded) get(*entry);
+    return entry;
 }
 
-const Texture& Textures::get(engine::ImageId image) {
-    Entry& entry = entries_.at(static_cast<std::size_t>(image));
-    if (!entry.texture.sdl) entry.texture = decode(entry.file);
-    return entry.texture;
+const Texture& Textures::get(const engine::ImageFile& image) const {
+    Texture& texture = static_cast<const Entry&>(image).texture;
+    if (!texture.sdl) texture = decode(image.name);
+    return texture;
 }
 
 void Textures::setScale(double scale) {
@@ -70,11 +69,16 @@ void Textures::setScale(double scale) {
     }
     if (suffix == suffix_) return;
     suffix_ = suffix;
-    for (Entry& entry : entries_) entry.texture = {};
+    for (const auto& [file, kept] : entries_) {
+        if (const auto entry = kept.lock()) entry->texture = {};
+    }
 }
 
 std::size_t Textures::count() const {
-    return std::ranges::count_if(entries_, [](const Entry& entry) { return entry.texture.sdl != nullptr; });
+    return std::ranges::count_if(entries_, [](const auto& kept) {
+        const auto entry = kept.second.lock();
+        return entry && entry->texture.sdl;
+    });
 }
 
 Texture Textures::decode(const std::string& file) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,14 +24,17 @@ enum class Decoding {
     whenDrawn,  ///< so that a run which draws nothing decodes nothing
 };
 
-/// The image files as textures, one for each file, in the variant that suits the screen's scale.
+/// The image files as textures, one for each file for as long as anything shows it, in the variant that suits the
+/// screen's scale.
 class Textures : public engine::ImageStore {
 public:
     Textures(SDL_Renderer& renderer, std::filesystem::path resources, std::vector<engine::ImageVariant> variants,
              Decoding decoding);
 
-    engine::ImageId load(const std::string& file) override;
-    const Texture& get(engine::ImageId image);
+    engine::ImageRef load(const std::string& file) override;
+
+    /// `image` must have come from `load`.
+    const Texture& get(const engine::ImageFile& image) const;
 
     /// If the new scale calls for another variant, each file is decoded anew when it is next needed.
     void setScale(double scale);
@@ -39,9 +43,8 @@ public:
     std::size_t count() const;
 
 private:
-    struct Entry {
-        std::string file;
-        Texture texture{};
+    struct Entry : engine::ImageFile {
+        mutable Texture texture{}; ///< filled in on demand
     };
 
     Texture decode(const std::string& file) const;
@@ -51,7 +54,7 @@ private:
     std::vector<engine::ImageVariant> variants_;
     Decoding decoding_;
     std::string suffix_;
-    std::vector<Entry> entries_;
+    std::map<std::string, std::weak_ptr<Entry>> entries_;
 };
 
 } // namespace platform

@@ -53,6 +53,11 @@ Window::Window(const std::string& title, PixelSize size, const engine::DisplaySe
           ownOrFail(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "Cannot draw in the window")),
       painter_(*renderer_, display, resources, Decoding::whenLoaded) {}
 
+void Window::show(const engine::Stage& stage, double blend) {
+    painter_.paint(stage, blend);
+    SDL_RenderPresent(renderer_.get());
+}
+
 void Window::run(engine::Engine& engine) {
     Fingers fingers(engine);
     FramePacer pacer;
@@ -66,8 +71,7 @@ void Window::run(engine::Engine& engine) {
         if (isMinimised()) {
             std::this_thread::sleep_for(engine::Frames{1});
         } else {
-            painter_.paint(engine.stage, pacer.blend());
-            SDL_RenderPresent(renderer_.get());
+            show(engine.stage, pacer.blend());
             std::this_thread::sleep_until(now + shortestPicture());
         }
     }

@@ -18,7 +18,11 @@ public:
     Window(const std::string& title, PixelSize size, const engine::DisplaySettings& display,
            const std::filesystem::path& resources);
 
-    engine::ImageStore& images() { return painter_.images(); }
+    Painter& painter() { return painter_; }
+    SDL_Renderer& renderer() { return *renderer_; }
+
+    /// Shows the stage `blend` (0 to 1) of the way from its previous frame to the present one.
+    void show(const engine::Stage& stage, double blend);
 
     /// Runs until the window is closed or SIGINT or SIGTERM arrives, and then raises the application's exit.
     void run(engine::Engine& engine);

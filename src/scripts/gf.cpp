@@ -44,20 +44,20 @@ Handle<T> Kit::embody(Handle<T> object, std::string_view tag, const BodyDefiniti
     return object;
 }
 
-Handle<Image> Kit::createImage(std::string file, Size size, Point place) const {
-    auto image = engine_.stage.make<Image>(engine_.images, std::move(file), size);
+Handle<Image> Kit::createImage(const std::string& file, Size size, Point place) const {
+    auto image = engine_.stage.make<Image>(engine_.images, file, size);
     image->place(place);
     return image;
 }
 
-Handle<Image> Kit::createStanding(std::string file, Size size, Point place) const {
-    auto image = createImage(std::move(file), size, place);
+Handle<Image> Kit::createStanding(const std::string& file, Size size, Point place) const {
+    auto image = createImage(file, size, place);
     image->setReferencePoint(bottomCentre);
     return image;
 }
 
-Handle<Image> Kit::createBackdrop(std::string file) const {
-    const auto backdrop = engine_.stage.make<Backdrop<Image>>(engine_.images, std::move(file), fullScreen);
+Handle<Image> Kit::createBackdrop(const std::string& file) const {
+    const auto backdrop = engine_.stage.make<Backdrop<Image>>(engine_.images, file, fullScreen);
     backdrop->place({0.5 * engine_.content.width, 0.5 * engine_.content.height});
     return backdrop;
 }
@@ -119,8 +119,9 @@ Handle<Clouds> Kit::createCloud() const {
     return engine_.stage.make<Clouds>(engine_);
 }
 
-Handle<Patroller> Kit::createPatroller(std::string file, Size frame, Point place, Bounds bounds, double step) const {
-    auto patroller = engine_.stage.make<Patroller>(engine_, std::move(file), frame, bounds, step);
+Handle<Patroller> Kit::createPatroller(const std::string& file, Size frame, Point place, Bounds bounds,
+                                       double step) const {
+    auto patroller = engine_.stage.make<Patroller>(engine_, file, frame, bounds, step);
     patroller->place(place);
     return patroller;
 }

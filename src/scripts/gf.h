@@ -20,13 +20,13 @@ public:
 
     explicit Kit(engine::Engine& engine) : engine_(engine) {}
 
-    Handle<engine::Image> createImage(std::string file, engine::Size size, engine::Point place = {}) const;
+    Handle<engine::Image> createImage(const std::string& file, engine::Size size, engine::Point place = {}) const;
 
     /// An image whose reference point is its bottom centre.
-    Handle<engine::Image> createStanding(std::string file, engine::Size size, engine::Point place = {}) const;
+    Handle<engine::Image> createStanding(const std::string& file, engine::Size size, engine::Point place = {}) const;
 
     /// A full-screen image, centred on the screen.
-    Handle<engine::Image> createBackdrop(std::string file) const;
+    Handle<engine::Image> createBackdrop(const std::string& file) const;
 
     /// A line of black text.
     Handle<engine::Text> createText(std::string text, double fontSize, engine::Point place) const;
@@ -64,7 +64,7 @@ private:
     template <class T>
     Handle<T> embody(Handle<T> object, std::string_view tag, const engine::BodyDefinition& body) const;
 
-    Handle<Patroller> createPatroller(std::string file, engine::Size frame, engine::Point place, Bounds bounds,
+    Handle<Patroller> createPatroller(const std::string& file, engine::Size frame, engine::Point place, Bounds bounds,
                                       double step) const;
 
     engine::Engine& engine_;

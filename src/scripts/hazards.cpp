@@ -28,8 +28,8 @@ constexpr auto rockInterval = 2000ms;
 
 constexpr Point throwOffset{0, -20};
 
-SpriteSheet twoFaces(std::string file, Size frame) {
-    return {.file = std::move(file),
+SpriteSheet twoFaces(const std::string& file, Size frame) {
+    return {.file = file,
             .size = {2 * frame.width, frame.height},
             .frameSize = frame,
             .sequences = {{.name = "left", .firstFrame = 1, .time = facingTime},
@@ -38,8 +38,8 @@ SpriteSheet twoFaces(std::string file, Size frame) {
 
 } // namespace
 
-Patroller::Patroller(Engine& engine, std::string file, Size frameSize, Bounds bounds, double step)
-    : Sprite(engine.images, engine.clock, twoFaces(std::move(file), frameSize)), bounds_(bounds), horizontalStep_(step),
+Patroller::Patroller(Engine& engine, const std::string& file, Size frameSize, Bounds bounds, double step)
+    : Sprite(engine.images, engine.clock, twoFaces(file, frameSize)), bounds_(bounds), horizontalStep_(step),
       verticalStep_(step) {
     setSequence("right");
 }

@@ -21,7 +21,7 @@ struct Bounds {
 class Patroller : public engine::Sprite {
 public:
     /// The sheet holds two frames of `frameSize` side by side, facing left and facing right.
-    Patroller(engine::Engine& engine, std::string file, engine::Size frameSize, Bounds bounds, double step);
+    Patroller(engine::Engine& engine, const std::string& file, engine::Size frameSize, Bounds bounds, double step);
 
     /// One frame's step; a level calls one of these, and always the same.
     void moveHorizontal();

@@ -4,7 +4,7 @@
 #include "config.h"
 #include "platform/offscreen.h"
 #include "scripts/scenery.h"
-#include "support/folder.h"
+#include "support/documents.h"
 #include "support/rig.h"
 
 using namespace engine;
@@ -17,7 +17,7 @@ protected:
     /// The left edge of all that is drawn `blend` of the way to the present frame.
     std::vector<double> leftEdgesAt(double blend) const {
         struct Recorder : Canvas {
-            void drawImage(ImageId, const Box&, const Quad& quad, Color, double) override {
+            void drawImage(const ImageFile&, const Box&, const Quad& quad, Color, double) override {
                 edges.push_back(quad.centre.x - quad.size.width / 2);
             }
             void fillBox(const Box& box, Color, double) override { edges.push_back(box.left); }
@@ -73,55 +73,65 @@ protected:
         IMG_SavePNG(image.get(), (resources.path() / name).c_str());
     }
 
-    platform::Offscreen screenOf(platform::PixelSize size) const {
-        return {size, game::configureDisplay({.model = "iPad"}), resources.path()}; // 480 x 360
+    /// A screen of that size for content of 480 x 360, with an empty stage.
+    void open(platform::PixelSize size) {
+        stage.emplace();
+        screen.emplace(size, game::configureDisplay({.model = "iPad"}), resources.path());
     }
 
-    void showDotOn(platform::Offscreen& screen) {
-        stage.make<Image>(screen.painter().images(), "dot.png", Size{480, 360})->place({240, 180});
+    Handle<Image> showDot() {
+        auto dot = stage->make<Image>(screen->painter().images(), "dot.png", Size{480, 360});
+        dot->place({240, 180});
+        return dot;
+    }
+
+    Color pixelAt(int x, int y) {
+        screen->draw(*stage);
+        return screen->pixelAt(x, y);
     }
 
     Folder resources;
-    Stage stage;
+    std::optional<platform::Offscreen> screen;
+    std::optional<Stage> stage;
 };
 
 TEST_F(Painting, TheScaleChoosesTheImageVariant) {
     const std::pair<int, Color> cases[] = {
         {719, {255, 0, 0}}, {720, {0, 255, 0}}, {1439, {0, 255, 0}}, {1440, {0, 0, 255}}};
     for (const auto& [width, expected] : cases) {
-        auto screen = screenOf({width, 1080});
-        const Owned image(stage.make<Image>(screen.painter().images(), "dot.png", Size{480, 360}));
-        image->place({240, 180});
-        screen.draw(stage);
-        EXPECT_EQ(screen.pixelAt(10, 540), expected) << width << " pixels wide";
+        open({width, 1080});
+        showDot();
+        EXPECT_EQ(pixelAt(10, 540), expected) << width << " pixels wide";
     }
 }
 
 TEST_F(Painting, TheContentIsCentredAndClipped) {
-    auto screen = screenOf({680, 360});
-    stage.make<Rectangle>(Size{2000, 2000});
-    screen.draw(stage);
-    EXPECT_EQ(screen.pixelAt(99, 180), black);
-    EXPECT_EQ(screen.pixelAt(100, 180), white);
-    EXPECT_EQ(screen.pixelAt(579, 180), white);
-    EXPECT_EQ(screen.pixelAt(580, 180), black);
+    open({680, 360});
+    stage->make<Rectangle>(Size{2000, 2000});
+    EXPECT_EQ(pixelAt(99, 180), black);
+    EXPECT_EQ(pixelAt(100, 180), white);
+    EXPECT_EQ(pixelAt(579, 180), white);
+    EXPECT_EQ(pixelAt(580, 180), black);
 }
 
 TEST_F(Painting, AnEdgeFadesOutWithoutADarkHalo) {
-    auto screen = screenOf({480, 360});
-    stage.make<Rectangle>(Size{2000, 2000}, Color{255, 0, 0});
-    showDotOn(screen);
-    screen.draw(stage);
-    EXPECT_GE(screen.pixelAt(240, 180).red, 250);
+    open({480, 360});
+    stage->make<Rectangle>(Size{2000, 2000}, Color{255, 0, 0});
+    showDot();
+    EXPECT_GE(pixelAt(240, 180).red, 250);
 }
 
-TEST_F(Painting, AFileIsDecodedOnceAndOnlyWhenItIsDrawn) {
-    auto screen = screenOf({480, 360});
-    showDotOn(screen);
-    showDotOn(screen);
-    EXPECT_EQ(screen.painter().textureCount(), 0U);
-    screen.draw(stage);
-    EXPECT_EQ(screen.painter().textureCount(), 1U);
+TEST_F(Painting, AFileIsDecodedWhenItIsDrawnSharedAndFreedWithItsLastImage) {
+    open({480, 360});
+    const auto first = showDot();
+    const auto second = showDot();
+    EXPECT_EQ(screen->painter().textureCount(), 0U);
+    screen->draw(*stage);
+    EXPECT_EQ(screen->painter().textureCount(), 1U);
+    first.remove();
+    EXPECT_EQ(screen->painter().textureCount(), 1U);
+    second.remove();
+    EXPECT_EQ(screen->painter().textureCount(), 0U);
 }
 
 } // namespace

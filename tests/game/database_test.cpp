@@ -1,7 +1,7 @@
 #include "scripts/database.h"
 
 #include "engine/failure.h"
-#include "support/folder.h"
+#include "support/documents.h"
 #include "support/rig.h"
 
 namespace fs = std::filesystem;

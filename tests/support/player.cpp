@@ -11,14 +11,6 @@ std::string bareName(const tools::Shown& shown) {
 
 } // namespace
 
-tools::Route recordedRoute(int level) {
-    std::ifstream file(CAMPAIGN_FILE);
-    for (tools::Route route; file >> route;) {
-        if (route.level == level) return route;
-    }
-    throw std::runtime_error("no route is recorded for level " + std::to_string(level));
-}
-
 void Player::launch(const game::Device& device, std::uint64_t seed) {
     if (game) game->engine().raiseApplicationExit();
     game.emplace(tools::WindowlessGame::Setup{{platform::resourceDirectory(), documents.path()}, device, seed},
@@ -94,7 +86,8 @@ void Player::follow(const tools::Route& route) {
     int frame = framesSinceEntry();
     for (const tools::Tap& next : route.taps) {
         tick(next.frame - 1 - frame);
-        tap(next.side == 'L' ? left : right);
+        next.post(game->engine());
+        tick();
         frame = next.frame;
     }
 }

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "routes/route.h"
-#include "support/folder.h"
+#include "support/documents.h"
 #include "support/rig.h"
 #include "windowless/windowless_game.h"
 
@@ -16,8 +16,7 @@ inline const game::Device tablet{"iPad", {1024, 768}};      // 480 x 360
 
 } // namespace device
 
-/// The taps that win a level on the wide screen.
-tools::Route recordedRoute(int level);
+using tools::recordedRoute;
 
 /// Plays the real game, without a window, on a real save file. Images go by their bare names: "star" is
 /// "images/star.png". Places are on the screen, in content units. A step that cannot be taken throws.

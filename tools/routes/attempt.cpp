@@ -61,10 +61,7 @@ std::unique_ptr<Attempt> Attempt::fork() const {
 }
 
 void Attempt::tap(char side) {
-    engine::Engine& engine = level_.engine();
-    const Point button = engine.stage.locate(route_.taps.emplace_back(Tap{frame_ + 1, side}).buttonTag()).value();
-    engine.touches.post(0, engine::TouchPhase::began, button);
-    engine.touches.post(0, engine::TouchPhase::ended, button);
+    route_.taps.emplace_back(Tap{frame_ + 1, side}).post(level_.engine());
 }
 
 void Attempt::runFrame() {

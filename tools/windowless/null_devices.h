@@ -15,7 +15,9 @@ public:
 
 private:
     struct Images : engine::ImageStore {
-        engine::ImageId load(const std::string&) override { return {}; }
+        engine::ImageRef load(const std::string& file) override {
+            return std::make_shared<engine::ImageFile>(engine::ImageFile{file});
+        }
     };
 
     struct Silence : engine::SoundOutput {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,23 +7,9 @@
 
 #include "platform/paths.h"
 #include "scripts/sqlite.h"
+#include "windowless/folder.h"
 
-/// An empty folder that goes again, with all that is in it.
-class Folder {
-public:
-    Folder() {
-        std::string name = std::filesystem::temp_directory_path() / "zandrove-test-XXXXXX";
-        if (!mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);
-        path_ = name;
-    }
-    Folder(const Folder&) = delete;
-    ~Folder() { std::filesystem::remove_all(path_); }
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using tools::Folder;
 
 inline std::string bytesOf(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
