@@ -12,7 +12,9 @@ void Image::paint(Canvas& canvas, const Pose& onScreen) const {
 }
 
 Sprite::Sprite(ImageStore& store, const Clock& clock, SpriteSheet sheet)
-    : Image(store, sheet.file, sheet.frameSize), clock_(clock), sheet_(std::move(sheet)),
+    : Image(store, sheet.file, sheet.frameSize),
+      clock_(clock),
+      sheet_(std::move(sheet)),
       sequence_(sheet_.sequences.at(0)) {}
 
 void Sprite::setSequence(std::string_view sequenceName) {

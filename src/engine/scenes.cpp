@@ -18,7 +18,10 @@ public:
 } // namespace
 
 Scenes::Scenes(Stage& stage, Touches& touches, const Clock& clock, Size content)
-    : stage_(stage), touches_(touches), clock_(clock), content_(content),
+    : stage_(stage),
+      touches_(touches),
+      clock_(clock),
+      content_(content),
       veil_(*stage.veilLayer().make<Rectangle>(content, black)) {
     veil_.setReferencePoint(topLeft);
     veil_.setAlpha(0);

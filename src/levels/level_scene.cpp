@@ -41,10 +41,11 @@ LevelScene::LevelScene(scripts::Services& theServices, LevelDefinition definitio
     : GameScene(theServices),
       jumpButtons(gf.buttons({images.btn_left_off, images.btn_right_off, images.btn_left_on, images.btn_right_on},
                              images.bill, gWS.sounds.jump)),
-      definition_(std::move(definition)), pauseOverlay_(services.engine, gf,
-                                                        {.resume = [this] { resume(); },
-                                                         .leave = [this] { leaveForMenus(); },
-                                                         .switchSound = [this](bool on) { switchSound(on); }}) {
+      definition_(std::move(definition)),
+      pauseOverlay_(services.engine, gf,
+                    {.resume = [this] { resume(); },
+                     .leave = [this] { leaveForMenus(); },
+                     .switchSound = [this](bool on) { switchSound(on); }}) {
     buildCourse();
 }
 
@@ -65,7 +66,7 @@ void LevelScene::create() {
     scenes.purge(scene::loadingGame);
     images.lava->show();
     images.pause->show();
-    view().insert({makeBackground()});
+    showInView({makeBackground()});
     view().insert(viewOrder());
 }
 
@@ -90,9 +91,7 @@ void LevelScene::destroy() {
 
 Handle<Image> LevelScene::makeBackground() const {
     const int world = (definition_.levelId - 1) / scripts::levelsPerWorld + 1;
-    if (world > 1) return gf.createBackdrop("images/bg_" + std::to_string(world) + ".png");
-    images.bg->show();
-    return images.bg;
+    return world == 1 ? images.bg : gf.createBackdrop("images/bg_" + std::to_string(world) + ".png");
 }
 
 Objects LevelScene::viewOrder() const {

@@ -20,11 +20,8 @@ constexpr Effect toWorldMenu = Effect::slideLeft(400ms);
 } // namespace
 
 void MainMenu::create() {
-    const std::vector<Handle<Node>> picture{
-        images_.bg,       images_.luz,   images_.mountain_back, images_.mountain_front, images_.nubes, images_.zandrove,
-        images_.kelmorin, images_.check, images_.play};
-    for (const Handle<Node>& image : picture) image->show();
-    view().insert(picture);
+    showInView({images_.bg, images_.luz, images_.mountain_back, images_.mountain_front, images_.nubes});
+    showInView({images_.zandrove, images_.kelmorin, images_.check, images_.play});
     view().insert({images_.sound_off, images_.sound_on});
 
     // The lava stays out of the view: it flows on beneath the slide to the world menu, which shows the same floor.

@@ -29,12 +29,9 @@ void WorldMenu::create() {
     if (shared.from == Origin::game) scenes.purge(scene::loadingMenu);
     startMusic();
 
-    const std::vector<Handle<Node>> picture{images_.bg_world, images_.luz_menu, images_.left, images_.right,
-                                            images_.back};
-    for (const Handle<Node>& image : picture) image->show();
+    showInView({images_.bg_world, images_.luz_menu, images_.left, images_.right, images_.back});
     images_.left->setAlpha(0);
     images_.right->setAlpha(0);
-    view().insert(picture);
     images_.lava->show(); // outside the view, as in the main menu
 
     for (int level = 1; level <= levelCount; ++level) addLevelButton(level);

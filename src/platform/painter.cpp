@@ -51,8 +51,11 @@ bool isSoftware(SDL_Renderer& renderer) {
 
 Painter::Painter(SDL_Renderer& renderer, const engine::DisplaySettings& display, const std::filesystem::path& resources,
                  Decoding decoding)
-    : renderer_(renderer), drawsWholePixelsOnly_(isSoftware(renderer)), content_(display.content),
-      textures_(renderer, resources, display.imageVariants, decoding), typesetter_(renderer, resources / fontFile) {
+    : renderer_(renderer),
+      drawsWholePixelsOnly_(isSoftware(renderer)),
+      content_(display.content),
+      textures_(renderer, resources, display.imageVariants, decoding),
+      typesetter_(renderer, resources / fontFile) {
     SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
     fitToScreen();
 }

@@ -105,7 +105,9 @@ CopyResult copyFile(engine::Console& console, const std::string& sourceName, con
 }
 
 Database::Database(engine::Engine& engine, Directories directories)
-    : console_(engine.console), schedule_(engine), directories_(std::move(directories)),
+    : console_(engine.console),
+      schedule_(engine),
+      directories_(std::move(directories)),
       path_(fs::absolute(directories_.documents / fileName)) {}
 
 const Records& Database::loadData() {

@@ -26,6 +26,12 @@ public:
     explicit GameScene(Services& theServices) : Scene(theServices.engine), services(theServices) {}
 
 protected:
+    /// Shows images of a set, which are made hidden, and puts them on top of the view, lowest first.
+    void showInView(const std::vector<engine::Handle<engine::Node>>& images) const {
+        for (const auto& image : images) image->show();
+        view().insert(images);
+    }
+
     /// Stops the music and lets go of it.
     void releaseMusic() {
         audio.stop(channel::music);

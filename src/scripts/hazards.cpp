@@ -39,7 +39,9 @@ SpriteSheet twoFaces(const std::string& file, Size frame) {
 } // namespace
 
 Patroller::Patroller(Engine& engine, const std::string& file, Size frameSize, Bounds bounds, double step)
-    : Sprite(engine.images, engine.clock, twoFaces(file, frameSize)), bounds_(bounds), horizontalStep_(step),
+    : Sprite(engine.images, engine.clock, twoFaces(file, frameSize)),
+      bounds_(bounds),
+      horizontalStep_(step),
       verticalStep_(step) {
     setSequence("right");
 }
@@ -107,7 +109,9 @@ void Spikes::sink() {
 }
 
 LeapingFireball::LeapingFireball(Engine& engine)
-    : Image(engine.images, "images/ball.png", fireballSize), schedule_(engine), top_(0.5 * engine.content.height),
+    : Image(engine.images, "images/ball.png", fireballSize),
+      schedule_(engine),
+      top_(0.5 * engine.content.height),
       bottom_(engine.content.height + leapStartsBelowScreen) {
     setScale(leapingFireballScale);
     place({0, bottom_});
@@ -141,8 +145,11 @@ void Rock::putBack() {
 }
 
 VolcanoFireball::VolcanoFireball(Engine& engine, Point start, Point force)
-    : Image(engine.images, "images/ball.png", fireballSize), schedule_(engine), throwPoint_(start + throwOffset),
-      force_(force), screenBottom_(engine.content.height) {
+    : Image(engine.images, "images/ball.png", fireballSize),
+      schedule_(engine),
+      throwPoint_(start + throwOffset),
+      force_(force),
+      screenBottom_(engine.content.height) {
     place(start);
 }
 

@@ -265,14 +265,16 @@ TEST_F(Pause, ItsSoundSwitchIsSavedAndHoldsFromTheResumeOn) {
 
 TEST_F(Pause, LeavesNothingBehindWhenItIsReopenedAndLeftWhileItStillSlides) {
     start(2);
-    const Point pause = middleOf("pause_game");
+    const Point pause = middleOf("pause_game") + Point{0, 5}; // in the gap below the play control
     tap(pause);
-    tick(4);
-    tap(middleOf("play_game") - Point{0, 15});
+    wait(300ms);
+    const Point play = middleOf("play_game");
+    press(play, 2);
+    lift(play, 2);
     tap(pause);
     EXPECT_EQ(all("menu_game").size(), 2U);
-    tap(middleOf("play_game") - Point{0, 19}); // the sound control still covers it
-    tap(middleOf("play_game") - Point{0, 12});
+    tick();
+    tap(play - Point{0, 12}); // the strip of the menu control that has just come out
 
     await("scripts.loading_menu");
     EXPECT_THAT(picture(), ElementsAre("background_loading", "Loading...", "dot", "Zandrove Kelmorin"));
