@@ -239,10 +239,12 @@ void LevelScene::onDoorReached() {
     };
 
     gWS.localStars = static_cast<int>(collectedStars_.size());
-    if (gWS.localStars > gWS.database->level(definition_.levelId).stars) {
-        services.database.setStarsValue(definition_.levelId, gWS.localStars);
-    }
-    unlockNextLevel();
+    services.database.saveTogether([this] {
+        if (gWS.localStars > gWS.database->level(definition_.levelId).stars) {
+            services.database.setStarsValue(definition_.levelId, gWS.localStars);
+        }
+        unlockNextLevel();
+    });
     fadeOut([this] { showScore(); });
 }
 

@@ -30,7 +30,7 @@ Contents read(sql::Connection& file) {
         const bool unlocked = row.number("block") == 1 || id == 1; // or there would be no way into the game
         records.level(id) = {id, unlocked, std::clamp(row.number("stars"), 0, starCount)};
     });
-    for (int id = 1; id <= std::clamp(lastId, 1, levelCount); ++id) {
+    for (int id = 1; id <= std::min(lastId, levelCount); ++id) {
         if (records.level(id).id != id) throw sql::Error::unusable("level rows are missing");
     }
 
@@ -57,16 +57,22 @@ void topUp(const fs::path& path) {
     const int lastId = read(file).lastId;
     if (lastId >= levelCount) return;
 
-    file.execute("BEGIN IMMEDIATE");
-    for (int id = lastId + 1; id <= levelCount; ++id) {
-        file.execute("INSERT INTO levels (id, stars, block) VALUES (?, 0, 0)", {id});
-    }
-    file.execute("COMMIT");
+    file.transact([&] {
+        for (int id = lastId + 1; id <= levelCount; ++id) {
+            file.execute("INSERT INTO levels (id, stars, block) VALUES (?, 0, 0)", {id});
+        }
+    });
 }
 
 bool isPresent(const fs::path& path) {
     std::error_code ignored;
     return fs::exists(fs::symlink_status(path, ignored));
+}
+
+/// SQLite would roll the journal of a save file that has been deleted into the next file of that name.
+void removeOrphanedJournal(const fs::path& path) {
+    std::error_code ignored;
+    if (!isPresent(path)) fs::remove(path.string() + "-journal", ignored);
 }
 
 std::string adviceOn(const sql::Error& error, const fs::path& path) {
@@ -116,6 +122,7 @@ const Records& Database::loadData() {
         return records_;
     }
     try {
+        writeUnsaved(); // or reading would take it from the records
         records_ = readWhole(*connection_);
     } catch (const sql::Error& error) {
         console_.print("Cannot read ", path_.string(), " again: ", error.what());
@@ -125,9 +132,10 @@ const Records& Database::loadData() {
 
 void Database::setSoundsValue(bool on) {
     records_.sounds = on;
+    unsaved_.push_back({"UPDATE global SET sounds = ?", {on}});
     int resultCode = 0;
     try {
-        connection_.value().execute("UPDATE global SET sounds = ?", {on});
+        writeUnsaved();
     } catch (const sql::Error& error) {
         resultCode = error.code;
     }
@@ -136,16 +144,26 @@ void Database::setSoundsValue(bool on) {
 
 void Database::setStarsValue(int level, int count) {
     records_.level(level).stars = count;
-    saveProgress("UPDATE levels SET stars = ? WHERE id = ?", {count, level});
+    unsaved_.push_back({"UPDATE levels SET stars = ? WHERE id = ?", {count, level}});
+    if (!gathering_) saveProgress();
 }
 
 void Database::setBlockValue(int level) {
     records_.level(level).block = true;
-    saveProgress("UPDATE levels SET block = 1 WHERE id = ?", {level});
+    unsaved_.push_back({"UPDATE levels SET block = 1 WHERE id = ?", {level}});
+    if (!gathering_) saveProgress();
+}
+
+void Database::saveTogether(const engine::Callback& changes) {
+    gathering_ = true;
+    changes();
+    gathering_ = false;
+    saveProgress();
 }
 
 void Database::open() {
     console_.print(path_.string());
+    removeOrphanedJournal(path_);
     try {
         const CopyResult result =
             copyFile(console_, fileName, directories_.resources, fileName, directories_.documents, false);
@@ -163,16 +181,26 @@ void Database::open() {
 
 void Database::close() {
     if (!connection_) return;
+    saveProgress();
     console_.print("FIN");
     connection_.reset();
 }
 
-void Database::saveProgress(const char* statement, std::initializer_list<int> parameters) {
+void Database::saveProgress() {
     try {
-        connection_.value().execute(statement, parameters);
+        writeUnsaved();
     } catch (const sql::Error& error) {
         console_.print("Cannot save to ", path_.string(), ": ", error.what());
     }
+}
+
+void Database::writeUnsaved() {
+    if (unsaved_.empty()) return;
+    sql::Connection& file = connection_.value();
+    file.transact([&] {
+        for (const Write& write : unsaved_) file.execute(write.statement, write.parameters);
+    });
+    unsaved_.clear();
 }
 
 } // namespace scripts

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/schedule.h"
@@ -29,7 +30,8 @@ CopyResult copyFile(engine::Console& console, const std::string& sourceName,
 
 /// The save file: a copy of the shipped database in the documents directory, made at the first run and open from its
 /// first use until the application exits. Each setter changes the records and the file together. If the file cannot be
-/// written, it says so and play goes on with the records.
+/// written, it says so and play goes on with the records; the change is then written with the next one, before the next
+/// `loadData` or at the exit.
 class Database {
 public:
     Database(engine::Engine& engine, Directories directories);
@@ -44,10 +46,19 @@ public:
     /// Unlocks the level.
     void setBlockValue(int level);
 
+    /// The stars and unlocks that `changes` sets reach the file all together or not at all.
+    void saveTogether(const engine::Callback& changes);
+
 private:
+    struct Write {
+        const char* statement;
+        std::vector<int> parameters;
+    };
+
     void open();
     void close();
-    void saveProgress(const char* statement, std::initializer_list<int> parameters);
+    void saveProgress();
+    void writeUnsaved();
 
     engine::Console& console_;
     engine::Schedule schedule_;
@@ -55,6 +66,8 @@ private:
     std::filesystem::path path_;
     std::optional<sql::Connection> connection_;
     Records records_;
+    std::vector<Write> unsaved_; ///< what the records hold and the file does not yet, oldest first
+    bool gathering_ = false;     ///< true within `saveTogether`
 };
 
 } // namespace scripts

@@ -42,15 +42,27 @@ Connection::Connection(const std::filesystem::path& file) : database_(nullptr, s
     execute("PRAGMA synchronous = EXTRA");
 }
 
-void Connection::execute(const char* statement, std::initializer_list<int> parameters) {
+void Connection::execute(const char* statement, const std::vector<int>& parameters) {
     run(statement, parameters, [](const Row&) {});
+}
+
+void Connection::transact(const std::function<void()>& statements) {
+    execute("BEGIN IMMEDIATE");
+    try {
+        statements();
+        execute("COMMIT");
+    } catch (...) {
+        // Some errors have rolled back already; this then fails, and does no harm.
+        sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 void Connection::forEachRow(const char* query, const std::function<void(const Row&)>& visit) {
     run(query, {}, visit);
 }
 
-void Connection::run(const char* text, std::initializer_list<int> parameters,
+void Connection::run(const char* text, const std::vector<int>& parameters,
                      const std::function<void(const Row&)>& visit) {
     sqlite3_stmt* prepared = nullptr;
     check(sqlite3_prepare_v2(database_.get(), text, -1, &prepared, nullptr));

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -47,12 +47,15 @@ public:
     explicit Connection(const std::filesystem::path& file);
 
     /// Runs one statement with `parameters` bound in order. What it commits is on the disk when it returns.
-    void execute(const char* statement, std::initializer_list<int> parameters = {});
+    void execute(const char* statement, const std::vector<int>& parameters = {});
+
+    /// Commits all that `statements` executes or, if any of it fails, none.
+    void transact(const std::function<void()>& statements);
 
     void forEachRow(const char* query, const std::function<void(const Row&)>& visit);
 
 private:
-    void run(const char* text, std::initializer_list<int> parameters, const std::function<void(const Row&)>& visit);
+    void run(const char* text, const std::vector<int>& parameters, const std::function<void(const Row&)>& visit);
     void check(int resultCode) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;

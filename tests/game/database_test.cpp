@@ -89,6 +89,31 @@ TEST_F(SaveFile, AShortFileIsToppedUpToFiftyOnceAndALongOneIsLeftAlone) {
     }
 }
 
+TEST_F(SaveFile, ATableWithNoLevelRowsIsToppedUpToo) {
+    endAt(documents, 0);
+    EXPECT_TRUE(startOn(documents.path()).loadData().level(1).block);
+    EXPECT_EQ(documents.ask("count(*) FROM levels WHERE id BETWEEN 1 AND 50 AND stars = 0"), 50);
+}
+
+TEST_F(SaveFile, AJournalLeftByAKillRestoresItsWorkingCopyButDoesNotOutliveIt) {
+    giveProgress(documents);
+    Connection interrupted(documents.saveFile());
+    interrupted.execute("PRAGMA cache_size = 1"); // so that the change reaches the file before it is committed
+    interrupted.execute("BEGIN");
+    interrupted.execute("UPDATE levels SET stars = 1");
+    interrupted.execute("CREATE TABLE ballast AS SELECT zeroblob(100000)");
+
+    const Documents kept;
+    fs::copy(documents.path(), kept.path());
+    expectProgress(startOn(kept.path()).loadData());
+
+    const Documents deleted;
+    fs::copy(documents.path(), deleted.path());
+    fs::remove(deleted.saveFile());
+    EXPECT_EQ(startOn(deleted.path()).loadData().level(1).stars, 0);
+    EXPECT_TRUE(bytesOf(deleted.saveFile()) == bytesOf(resources / "database.db"));
+}
+
 TEST_F(SaveFile, NumbersStoredAsTextAreReadAndWritten) {
     giveProgress(documents);
     documents.edit("CREATE TABLE texts (id INTEGER PRIMARY KEY, stars TEXT, block TEXT)");
@@ -124,7 +149,6 @@ TEST_F(SaveFile, AnUnusableFileIsRefusedAndLeftExactlyAsItIs) {
         {[](auto& folder) { fs::resize_file(folder.saveFile(), 0); }, "no such table"},
         {edit("DROP TABLE global"), "no such table"},
         {edit("ALTER TABLE levels DROP COLUMN stars"), "no such column"},
-        {edit("DELETE FROM levels"), "level rows are missing"},
         {edit("DELETE FROM levels WHERE id = 17"), "level rows are missing"},
         {edit("DELETE FROM global"), "global row is missing"},
     };
@@ -189,7 +213,36 @@ TEST_F(SaveFile, ALockDuringPlayIsReportedAndPlayGoesOnWithTheNewValues) {
     EXPECT_TRUE(records.level(26).stars == 2 && records.level(27).block && records.sounds);
 
     other.execute("ROLLBACK");
-    expectProgress(database.loadData());
+    database.loadData();
+    EXPECT_TRUE(records.level(26).stars == 2 && records.level(27).block && records.sounds);
+
+    documents.edit("UPDATE levels SET stars = 1 WHERE id = 26");
+    EXPECT_EQ(database.loadData().level(26).stars, 1) << "what is saved is not written again";
+}
+
+TEST_F(SaveFile, AWriteThatFailedIsMadeAtTheNextChance) {
+    // A writer is in the way of a write's start, and a reader of its end. Both let the file be read.
+    const std::pair<const char*, std::function<void(Database&)>> cases[] = {
+        {"BEGIN IMMEDIATE", [](Database& database) { database.setSoundsValue(false); }},
+        {"BEGIN", [](Database& database) { database.loadData(); }},
+        {"BEGIN", [&](Database&) { engine.raiseApplicationExit(); }},
+    };
+    for (const auto& [lock, chance] : cases) {
+        const Documents folder;
+        Database database = startOn(folder.path());
+        database.loadData();
+
+        Connection other(folder.saveFile());
+        other.execute(lock);
+        other.execute("SELECT * FROM levels");
+        database.setStarsValue(1, 2);
+        EXPECT_EQ(database.loadData().level(1).stars, 2);
+        other.execute("ROLLBACK");
+        EXPECT_EQ(folder.starsOf(1), 0);
+
+        chance(database);
+        EXPECT_EQ(folder.starsOf(1), 2);
+    }
 }
 
 } // namespace
