@@ -35,13 +35,13 @@ double elasticOut(double t) {
 } // namespace
 
 void ScoreMenu::create() {
-    background_ = gf.createBackdrop("images/background.png");
-    light_ = gf.createBackdrop("images/luz.png");
+    const auto background = gf.createBackdrop("images/background.png");
+    const auto light = gf.createBackdrop("images/luz.png");
     comingSoon_ = gf.createText("COMING SOON!!...", fontSize, {0.5 * W, 0.7 * H});
     comingSoon_->hide();
     buttons_ = stage.make<Group>();
     buttons_->setAlpha(0);
-    view().insert({background_, light_, comingSoon_, buttons_});
+    view().insert({background, light, comingSoon_, buttons_});
 
     const auto addButton = [this](std::string_view tag, const std::string& file, Size size, double x) {
         auto button = gf.createImage(file, size, {x, 0.5 * H});
@@ -70,10 +70,7 @@ void ScoreMenu::enter() {
 }
 
 void ScoreMenu::exit() {
-    background_.remove();
-    light_.remove();
-    buttons_.remove();
-    comingSoon_.remove();
+    cancelAll(listeners_);
 }
 
 /// Shows the earned stars from `index` on, each when the one before has grown, and then the buttons.
@@ -96,7 +93,8 @@ void ScoreMenu::fadeButtonsIn() {
 
 void ScoreMenu::wireButtons() {
     for (const auto& child : buttons_->children()) {
-        schedule.onTouch(*child, TouchPhase::ended, [this, &button = *child] { onButtonTouch(button); });
+        const auto onTouch = [this, &button = *child] { onButtonTouch(button); };
+        listeners_.push_back(schedule.onTouch(*child, TouchPhase::ended, onTouch));
     }
     if (levelId_ == levelCount) {
         nextButton_->hide();

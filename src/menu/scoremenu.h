@@ -23,11 +23,11 @@ private:
     void onButtonTouch(const engine::Node& button);
 
     const int levelId_ = shared.id;
-    engine::Handle<engine::Image> background_, light_;
     engine::Handle<engine::Text> comingSoon_;
     engine::Handle<engine::Group> buttons_;
     engine::Handle<engine::Image> nextButton_;
     std::array<engine::Handle<engine::Image>, scripts::starCount> stars_;
+    std::vector<engine::Task> listeners_;
 };
 
 } // namespace menu
