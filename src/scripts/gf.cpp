@@ -35,6 +35,10 @@ constexpr BodyDefinition leapingFireballBody{
     .radius = 15, .density = 1, .friction = 0, .bounce = 0, .isSensor = true, .isFixedRotation = true};
 constexpr BodyDefinition volcanoFireballBody{.type = BodyType::Dynamic, .radius = 28, .isSensor = true};
 
+/// At the default density the strongest throw would cross the hero's start, and kill him there at every restart.
+constexpr BodyDefinition largeVolcanoFireballBody{
+    .type = BodyType::Dynamic, .radius = 28, .density = 0.012, .isSensor = true};
+
 } // namespace
 
 template <class T>
@@ -183,12 +187,13 @@ Handle<Image> Kit::createMegaVolcan() const {
 }
 
 Handle<VolcanoFireball> Kit::createBallVolcan(Point place) const {
-    return createBallMegaVolcan(place, smallVolcanoForce.y, smallVolcanoForce.x);
+    return embody(engine_.stage.make<VolcanoFireball>(engine_, place, smallVolcanoForce), tag::fire,
+                  volcanoFireballBody);
 }
 
 Handle<VolcanoFireball> Kit::createBallMegaVolcan(Point place, double verticalForce, double horizontalForce) const {
     return embody(engine_.stage.make<VolcanoFireball>(engine_, place, Point{horizontalForce, verticalForce}), tag::fire,
-                  volcanoFireballBody);
+                  largeVolcanoFireballBody);
 }
 
 } // namespace scripts

@@ -162,7 +162,7 @@ TEST_F(Objects, VolcanoFireballsAreThrownToAlternateSides) {
         {[&] {
              return gf.createBallMegaVolcan({240, 220}, -8, -3);
          },
-         140.5},
+         96.9},
     };
     for (const auto& [make, height] : cases) {
         const auto fireball = make();

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "support/player.h"
+#include "windowless/bare_level.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -99,6 +100,21 @@ TEST_F(Level, TheDoorDrawsTheHeroInSavesAndLeadsToTheScore) {
     EXPECT_EQ(framesSinceEntry(), 0);
 }
 
+TEST_F(Level, AWinIsSavedWholeOrNotAtAll) {
+    for (const std::string column : {"stars", "block"}) {
+        start(2);
+        documents.edit("CREATE TRIGGER fault BEFORE UPDATE OF " + column +
+                       " ON levels BEGIN SELECT RAISE(ABORT, 'cut short'); END");
+        finishWith(3);
+        await("menu.scoremenu");
+        EXPECT_EQ(documents.starsOf(2), 0) << column;
+        EXPECT_FALSE(documents.isUnlocked(3)) << column;
+
+        game.reset(); // killed, with no chance to try again
+        documents.edit("DROP TRIGGER fault");
+    }
+}
+
 TEST_F(Level, OfADeadlyTouchAndTheDoorInOneStepOnlyOneProceeds) {
     start(44); // its goron sits right beside the door
     carryHeroTo(middleOf("goron") - Point{25, 5});
@@ -142,6 +158,20 @@ TEST_F(Level, TheScoreShowsItsStarsOneByOneBeforeItsButtonsTakeTouches) {
     EXPECT_FALSE(game->engine().scenes.isChanging());
     tap("btn_next_score");
     EXPECT_TRUE(game->engine().scenes.isChanging());
+}
+
+TEST_F(Level, TheScoreFadesOutWholeAndItsButtonsTakeNoSecondTouch) {
+    start(2);
+    for (const char* button : {"btn_reload_score", "btn_next_score", "btn_menu_score"}) {
+        finishWith(1);
+        awaitScoreButtons();
+        const Lines whole = picture();
+        tap(button);
+        EXPECT_EQ(game->engine().touches.listenerCount(), 0U) << button;
+        for (; scene() == "menu.scoremenu"; tick()) ASSERT_EQ(picture(), whole) << button;
+        EXPECT_FALSE(sees("luz") || sees(button));
+        waitForEffect();
+    }
 }
 
 TEST_F(Level, NextLeavesNothingOfTheLevelBeforeEvenIfTappedTwice) {
@@ -209,6 +239,15 @@ TEST_F(Level, ARockFallsThroughThePlatformsAndReturnsToItsGoron) {
     EXPECT_GT(placeOf("roca").y, 340);
     tick();
     EXPECT_THAT(placeOf("roca") - placeOf("goron"), IsAt(0, 9.8 / 30));
+
+    tick(20);
+    tap("pause_game");
+    const Point hanging = placeOf("roca");
+    wait(3s);
+    EXPECT_EQ(placeOf("roca"), hanging) << "it does not return during a pause";
+    tap("play_game");
+    tick(59);
+    EXPECT_GT(placeOf("roca").y, 340) << "nor sooner than two seconds after it";
 }
 
 TEST_F(Level, AVolcanosFireballCarriesOnWithItsFlightAfterADeath) {
@@ -241,7 +280,11 @@ TEST_F(Pause, FreezesTheLevelUntilItIsResumed) {
     EXPECT_EQ(heardOn(1), "hilo_game");
     EXPECT_EQ(placeOf("ball").y, 440) << "a fireball starts anew";
     EXPECT_EQ(placeOf("phantom").x, frozen[1].x + 2);
+    tap("sound_on_game"); // sliding back, the controls take no touch
+    tap("menu_game");
     wait(300ms);
+    EXPECT_EQ(scene(), "levels.level4");
+    EXPECT_EQ(documents.soundSetting(), 1);
     EXPECT_FALSE(sees("play_game") || sees("menu_game") || sees("sound_on_game"));
     EXPECT_TRUE(sees("pause_game"));
 }
@@ -352,8 +395,29 @@ TEST_F(Finale, TheDoorEndsTheReleaseAtItsTouchAndNothingFollowsTheLastLevel) {
     EXPECT_EQ(thrownWithin(3s), 10U);
 }
 
+TEST_F(Finale, NoThrowReachesAHeroWhoRestsAtHisStart) {
+    for (const engine::Size content : {engine::Size{480, 360}, {568, 320}, {480, 320}, {570, 320}, {512, 320}}) {
+        std::set<std::pair<int, int>> forces;
+        for (std::uint64_t seed = 0; forces.size() < 4 * 3; ++seed) {
+            engine::Random draws;
+            draws.seed(seed);
+            for (int fireball = 0; fireball < 10; ++fireball) {
+                const int lift = draws.between(-8, -5);
+                forces.emplace(lift, draws.between(-3, -1));
+            }
+
+            tools::BareLevel level(50, content, seed);
+            engine::Schedule watcher(level.engine());
+            Lines touched;
+            watcher.onCollision(level.hero(), [&](const engine::Node& other) { touched.push_back(other.name); });
+            for (engine::Frames time{}; time < 20s; ++time) level.engine().runFrame();
+            EXPECT_THAT(touched, testing::Each("")) << content.width << " x " << content.height << ", seed " << seed;
+        }
+    }
+}
+
 TEST_F(Finale, EachFireballsForcesAreDrawnFromTheSeedLiftFirst) {
-    constexpr double speedANewton = 1 / (0.01 * std::numbers::pi * 28 * 28 / 900) / 30; // units a frame
+    constexpr double speedANewton = 1 / (0.012 * std::numbers::pi * 28 * 28 / 900) / 30; // units a frame
     start(50);
     thrownWithin(1s);
     engine::Random expected;

@@ -64,12 +64,21 @@ TEST_F(Menus, TheSoundSettingHoldsAcrossScenesAndRuns) {
     EXPECT_THAT(printed(), ElementsAre("1", "0"));
     EXPECT_TRUE(sees("sound_off") && !sees("sound_on"));
     EXPECT_EQ(heardOn(1), "");
+    tap("play");
+    waitForEffect();
+    EXPECT_EQ(heardOn(1), "") << "in the world menu";
 
     start(2);
     tap(left);
     carryHeroTo("star");
     dropHeroInLava();
     for (int channel = 1; channel <= 5; ++channel) EXPECT_EQ(heardOn(channel), "") << channel;
+    awaitLevel(2);
+    carryHeroTo("star");
+    carryHeroTo("door");
+    await("menu.scoremenu");
+    for (; framesSinceEntry() < 60; tick()) ASSERT_EQ(heardOn(5), "");
+    EXPECT_TRUE(sees("star_on_score"));
 
     launch();
     goToTitle();
@@ -126,6 +135,10 @@ TEST_F(Menus, PagesSlideOneAtATimeAndTheEndPagesHaveOneArrow) {
     tap("back"); // during the slide
     wait(500ms);
     EXPECT_EQ(scene(), "menu.mainmenu");
+    const double cloud = placeOf("nube").x;
+    tap("sound_on");
+    EXPECT_NEAR(placeOf("nube").x, cloud - 0.8, 1e-6) << "nothing listens twice at the second visit";
+    EXPECT_TRUE(sees("sound_off"));
     tap("play");
     waitForEffect();
     EXPECT_EQ(levelButtonPlace(31), firstButton);

@@ -53,7 +53,9 @@ TEST_F(Tutorial, HintsHoldPlayHalfASecondAfterEachOfTheFirstTwoJumps) {
     EXPECT_LT(hero().y, hanging.y);
     dropHeroInLava();
     awaitLevel(1);
+    const double start = hero().x;
     tap(left);
+    EXPECT_NEAR(hero().x, start - 1.18, 0.01) << "one push, in the second attempt as in the first";
     wait(600ms);
     EXPECT_FALSE(seesHints());
 }
