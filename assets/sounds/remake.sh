@@ -36,10 +36,13 @@ tune() {
         -o synth.reverb.room-size=0.55 -o synth.reverb.damp=0.4 \
         -F "$tmp/raw.wav" "$SOUNDFONT" "$tmp/score.mid"
     sox -V1 "$tmp/raw.wav" "$tmp/take.wav" highpass 40 pad 0 4
-    # Whatever still rings after the last bar is laid over the first. The
-    # 3 ms fades keep the encoder from ringing at the cut, which would tick.
+    # Whatever still rings after the last bar is laid over the first.
     sox "$tmp/take.wav" "$tmp/tail.wav" trim "$length"
-    sox -m "$tmp/take.wav" "$tmp/tail.wav" "$tmp/$1.wav" \
+    sox -m "$tmp/take.wav" "$tmp/tail.wav" "$tmp/loop.wav" gain -n -1
+    # A limiter takes the tops off the few highest peaks, which leaves room for
+    # the effects. The 3 ms fades keep the encoder from ringing at the cut,
+    # which would tick.
+    sox "$tmp/loop.wav" "$tmp/$1.wav" compand 0,0.08 2:-90,-90,-5,-5,0,-5 0 -5 0.002 \
         trim 0 "$length" fade h 0.003 "$length" 0.003
     encode "$1" "$4"
 }
@@ -56,11 +59,11 @@ effect() {
     encode "$1" "$2"
 }
 
-# The peaks of one tune and all four effects add up to just under full scale,
-# so the game can play everything at once at full volume without clipping.
-tune hilo 72 100 -17.8
-tune hilo_game 96 140 -17.2
-effect jump -14.2
-effect efecto_magico -13
-effect dead_monster -13.3
-effect pop -13.7
+# The tunes come to about -22 LUFS. The peaks of the levels' tune, a jump, and a
+# star or a death add up to just under full scale, so together they never clip.
+tune hilo 72 100 -13.4
+tune hilo_game 96 140 -12.4
+effect jump -9.6
+effect efecto_magico -8.2
+effect dead_monster -7.9
+effect pop -8.5
