@@ -1,4 +1,4 @@
-# What play.sh, test.sh and .ci/run share: the Debian packages that each needs, and how to get them.
+# What play.sh, test.sh and .ci/run share: the Debian packages that each needs, and care of the build folder.
 # shellcheck shell=bash disable=SC2034
 
 game_packages=(g++ cmake ninja-build pkgconf libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
@@ -29,4 +29,14 @@ install_packages() {
     fi
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# CMake refuses a build folder that was configured elsewhere, as it is once the checkout has been moved or copied.
+# Makes such a folder forget its configuration.
+forget_if_moved() {
+    local cache=$1/CMakeCache.txt sources folder
+    [[ -f $cache ]] || return 0
+    sources=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache")
+    folder=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$cache")
+    [[ $sources -ef . && $folder -ef $1 ]] || rm -rf "$1/build.ninja" "$1/CMakeFiles" "$cache"
 }
