@@ -22,6 +22,9 @@ public:
     /// Images and lines of text together.
     std::size_t textureCount() const { return textures_.count() + typesetter_.count(); }
 
+    /// The same, but of all that have ever been made, whether they are still there or not.
+    std::size_t texturesMade() const { return textures_.made() + typesetter_.made(); }
+
     /// Draws the stage `blend` (0 to 1) of the way from its previous frame to the present one.
     void paint(const engine::Stage& stage, double blend);
 

@@ -94,6 +94,7 @@ Texture Textures::decode(const std::string& file) const {
 
     auto texture = ownOrFail(SDL_CreateTextureFromSurface(&renderer_, surface.get()), failure);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    ++made_;
     return {std::move(texture), {surface->w, surface->h}, opaque};
 }
 

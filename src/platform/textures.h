@@ -42,6 +42,9 @@ public:
     /// How many files are decoded at present.
     std::size_t count() const;
 
+    /// How many times a file has been decoded so far.
+    std::size_t made() const { return made_; }
+
 private:
     struct Entry : engine::ImageFile {
         mutable Texture texture{}; ///< filled in on demand
@@ -55,6 +58,7 @@ private:
     Decoding decoding_;
     std::string suffix_;
     std::map<std::string, std::weak_ptr<Entry>> entries_;
+    mutable std::size_t made_ = 0;
 };
 
 } // namespace platform

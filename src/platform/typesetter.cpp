@@ -47,6 +47,7 @@ const Texture& Typesetter::line(const std::string& text, int pixelSize) {
         const auto surface = font_->render(text, pixelSize);
         line.sdl = ownOrFail(SDL_CreateTextureFromSurface(&renderer_, surface.get()), "Cannot draw text");
         line.size = {surface->w, surface->h};
+        ++made_;
     }
     return line;
 }

@@ -25,12 +25,16 @@ public:
 
     std::size_t count() const { return lines_.size(); }
 
+    /// How many lines have been set so far.
+    std::size_t made() const { return made_; }
+
 private:
     class Font;
 
     SDL_Renderer& renderer_;
     std::unique_ptr<Font> font_;
     std::map<std::pair<std::string, int>, Texture> lines_;
+    std::size_t made_ = 0;
 };
 
 } // namespace platform

@@ -14,7 +14,8 @@ namespace platform {
 /// display's own.
 class Window {
 public:
-    /// Throws `engine::Failure` if there is no display.
+    /// Opens at `size`, or smaller if the desktop has no room for that. Throws `engine::Failure` if there is no
+    /// display.
     Window(const std::string& title, PixelSize size, const engine::DisplaySettings& display,
            const std::filesystem::path& resources);
 

@@ -99,9 +99,9 @@ TEST_F(Painting, TheScaleChoosesTheImageVariant) {
     const std::pair<int, Color> cases[] = {
         {719, {255, 0, 0}}, {720, {0, 255, 0}}, {1439, {0, 255, 0}}, {1440, {0, 0, 255}}};
     for (const auto& [width, expected] : cases) {
-        open({width, 1080});
+        open({width, 1200});
         showDot();
-        EXPECT_EQ(pixelAt(10, 540), expected) << width << " pixels wide";
+        EXPECT_EQ(pixelAt(10, 600), expected) << width << " pixels wide";
     }
 }
 
@@ -112,6 +112,15 @@ TEST_F(Painting, TheContentIsCentredAndClipped) {
     EXPECT_EQ(pixelAt(100, 180), white);
     EXPECT_EQ(pixelAt(579, 180), white);
     EXPECT_EQ(pixelAt(580, 180), black);
+}
+
+TEST_F(Painting, ABarThinnerThanAPixelDoesNotShow) {
+    for (const platform::PixelSize size : {platform::PixelSize{480, 361}, {481, 360}, {1001, 752}}) {
+        open(size);
+        stage->make<Rectangle>(Size{480, 360})->place({240, 180});
+        EXPECT_EQ(pixelAt(0, 0), white) << size.width;
+        EXPECT_EQ(pixelAt(size.width - 1, size.height - 1), white) << size.width;
+    }
 }
 
 TEST_F(Painting, AnEdgeFadesOutWithoutADarkHalo) {
@@ -132,6 +141,7 @@ TEST_F(Painting, AFileIsDecodedWhenItIsDrawnSharedAndFreedWithItsLastImage) {
     EXPECT_EQ(screen->painter().textureCount(), 1U);
     second.remove();
     EXPECT_EQ(screen->painter().textureCount(), 0U);
+    EXPECT_EQ(screen->painter().texturesMade(), 1U);
 }
 
 } // namespace

@@ -18,7 +18,12 @@ within() {
 
 await() { within 60 "$@" || fail "waited in vain: $*"; }
 printed() { (($(grep -cx -- "$1" game.log) >= ${2:-1})); }
+milliseconds() { date +%s%3N; }
 click() { xdotool mousemove "$1" "$2" click 1; }
+
+# Of the last second that has come out of the mixer.
+is_heard() { (($(tail -c $((44100 * 4)) sound.raw | tr -d '\0' | wc -c) > 0)); }
+is_silent() { ! is_heard; }
 
 # shows PICTURE X Y: whether the square of 60 pixels round that point looks as it does in PICTURE.png.
 shows() {
@@ -86,15 +91,21 @@ DISPLAY=:$(<display)
 export DISPLAY
 
 # Places in the window, in pixels.
-play='640 427' level_1='303 259' left='128 584' right='1152 584' exit_hint='640 310'
+play='640 427' title_sound='640 551' level_1='303 259' left='128 584' right='1152 584' exit_hint='640 310'
 pause='1171 126' resume='1171 82' sound='1171 306'
 
+launched=$(milliseconds)
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=sound.raw "$game" >game.log 2>game-errors.log &
 pid=$!
 await printed 'LOAD COMPLETE'
+(($(milliseconds) - launched >= 4000)) || fail "the game ran through its four seconds of loading too fast"
 xdotool search --sync --name 'Zandrove Kelmorin' windowfocus
 
 await shows title $play
+await is_heard
+insist "click $title_sound" 'printed 0'
+await is_silent
+insist "click $title_sound" is_heard
 insist "click $play" "shows worlds $level_1"
 insist "click $level_1" "printed LOAD.COMPLETE 2"
 await shows level $pause
@@ -108,17 +119,19 @@ click $left
 
 insist 'click 1171 138' "shows paused $sound" # between two of the overlay's controls, should it be open already
 await shows paused $resume
+await is_silent # the music is paused, and the jumps have died away
 click $sound
 await shows muted $sound
 expect_clean_exit_on TERM
 
 [[ $(sqlite3 data/zandrove-kelmorin/database.db 'SELECT sounds FROM global') == 0 ]] || fail "the setting is not saved"
-(($(tr -d '\0' <sound.raw | wc -c) > 100000)) || fail "no sound came out"
 
-# Without an audio device the game says so once and goes on.
-SDL_AUDIODRIVER=none "$game" >game.log 2>game-errors.log &
+# Without an audio device the game says so once and goes on. Its window shrinks to fit the screen, and an empty
+# XDG_DATA_HOME is as good as none.
+SDL_AUDIODRIVER=none XDG_DATA_HOME='' HOME=$work "$game" --screen 1920x1080 >game.log 2>game-errors.log &
 pid=$!
 await printed 'LOAD COMPLETE'
 await shows title $play
 expect_clean_exit_on INT
 [[ $(grep -c 'No audio device' game-errors.log) == 1 ]] || fail "the missing audio device is not reported once"
+[[ -f .local/share/zandrove-kelmorin/database.db ]] || fail "no save file in the home folder"
