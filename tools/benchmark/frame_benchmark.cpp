@@ -1,6 +1,7 @@
 #include <box2d/box2d.h>
 
 #include "benchmark/measure.h"
+#include "routes/route.h"
 #include "windowless/bare_level.h"
 
 namespace {

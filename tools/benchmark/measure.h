@@ -4,9 +4,6 @@
 
 #include <chrono>
 
-#include "engine/engine.h"
-#include "routes/route.h"
-
 namespace tools {
 
 /// Times the game's way of doing something and the bare way in turn, and reports both and their ratio.
@@ -39,15 +36,5 @@ private:
     Microseconds bare_{};
     int count_ = 0;
 };
-
-/// Plays the recorded route of the level that has just been entered, up to its last tap. `runFrame` runs each frame.
-template <class RunFrame>
-void playRoute(engine::Engine& engine, int level, RunFrame runFrame) {
-    int frame = 1;
-    for (const Tap& tap : recordedRoute(level).taps) {
-        for (; frame < tap.frame; ++frame) runFrame();
-        tap.post(engine);
-    }
-}
 
 } // namespace tools

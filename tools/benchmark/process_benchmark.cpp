@@ -40,8 +40,8 @@ void launch(benchmark::State& state) {
 
 BENCHMARK(launch)->Iterations(20)->Unit(benchmark::kMillisecond);
 
-/// Peak memory after all five worlds, against a bare SDL window. A child's peak starts from its parent's size, so this
-/// must run before the benchmarks that open windows of their own.
+/// Peak memory over the whole campaign, against a bare SDL window. A child's peak starts from its parent's size, so
+/// this must run before the benchmarks that open windows of their own.
 void peakMemory(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         const double game = run("world-tour", Until::end);

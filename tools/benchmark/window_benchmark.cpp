@@ -5,17 +5,35 @@
 
 #include "benchmark/measure.h"
 #include "benchmark/windowed_game.h"
+#include "windowless/bare_level.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using tools::WindowedGame;
 
-void enterLevel(WindowedGame& game, int level) {
-    engine::Engine& engine = game.engine();
-    engine.scenes.goTo(scripts::scene::level(level), engine::Effect::fade(500ms));
-    while (engine.scenes.current() != scripts::scene::level(level)) engine.runFrame();
-    game.window().show(engine.stage, 1);
+/// How many images have their reference point on the screen.
+int imagesInSight(const engine::Engine& engine) {
+    const engine::Box screen{0, 0, engine.content.width, engine.content.height};
+    int count = 0;
+    engine.stage.forEachShown([&](const engine::Node& object, const engine::Pose& pose) {
+        if (dynamic_cast<const engine::Image*>(&object) && screen.contains(pose.position)) ++count;
+    });
+    return count;
+}
+
+/// The time from a level's entry to the first frame, after the fade, that has the most images in sight.
+engine::Frames busiestFrame(int levelId, engine::Size content) {
+    tools::BareLevel level(levelId, content, tools::routeSeed);
+    engine::Frames busiest{};
+    int most = 0;
+    for (engine::Frames time{}; time < 20s; ++time, level.engine().runFrame()) {
+        const int count = imagesInSight(level.engine());
+        if (level.engine().scenes.isChanging() || count <= most) continue;
+        most = count;
+        busiest = time;
+    }
+    return busiest;
 }
 
 /// Reading a pixel back makes the renderer finish what it has been asked to draw.
@@ -26,11 +44,12 @@ Uint32 pixelAt(SDL_Renderer& renderer, int x, int y) {
     return pixel;
 }
 
-/// Drawing a level at 1280 x 720, against drawing one full-screen texture with the same renderer.
+/// Drawing a level's busiest frame at 1280 x 720, against drawing one full-screen texture with the same renderer.
 void drawing(benchmark::State& state) {
-    WindowedGame game;
-    enterLevel(game, static_cast<int>(state.range()));
-    for (int frame = 0; frame < 20; ++frame) game.engine().runFrame();
+    const int level = static_cast<int>(state.range());
+    WindowedGame game(level);
+    for (auto left = busiestFrame(level, game.engine().content).count(); left > 0; --left) game.engine().runFrame();
+    state.counters["images"] = imagesInSight(game.engine());
 
     SDL_Renderer& renderer = game.window().renderer();
     const auto file = platform::resourceDirectory() / "images/bg_4@2x.png";
@@ -66,50 +85,33 @@ long readCalls() {
     throw std::runtime_error("the system does not count reads");
 }
 
-/// Files read, and images or lines of text made into textures, while a level is played and drawn.
+/// Files read, and images or lines of text made into textures, while a level is won and every frame drawn. The frame in
+/// which play stops at the door is left out, since it saves.
 void loadingDuringPlay(benchmark::State& state) {
     const int level = static_cast<int>(state.range());
-    WindowedGame game;
-    enterLevel(game, level);
+    WindowedGame game(level);
     platform::Painter& painter = game.window().painter();
+    const auto isPlayRunning = [&] { return game.engine().physics.listenerCount() > 0; };
 
     for ([[maybe_unused]] auto iteration : state) {
-        const std::size_t textures = painter.textureCount();
+        const std::size_t textures = painter.texturesMade();
         long reads = 0;
-        tools::playRoute(game.engine(), level, [&] {
+        const auto runFrame = [&] {
             const long first = readCalls();
             const long second = readCalls(); // asking is itself a read
             game.engine().runFrame();
             painter.paint(game.engine().stage, 1);
-            reads += readCalls() - second - (second - first);
+            if (isPlayRunning()) reads += readCalls() - second - (second - first);
             SDL_RenderPresent(&game.window().renderer());
-        });
+        };
+        tools::playRoute(game.engine(), level, runFrame);
+        while (isPlayRunning()) runFrame();
         state.counters["reads"] = static_cast<double>(reads);
-        state.counters["new_textures"] = static_cast<double>(painter.textureCount() - textures);
+        state.counters["new_textures"] = static_cast<double>(painter.texturesMade() - textures);
+        game.await(scripts::scene::scoreMenu);
     }
 }
 
 BENCHMARK(loadingDuringPlay)->Arg(35)->Arg(50)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-/// Game frames from a finger's touch until its button looks pressed.
-void tapToScreen(benchmark::State& state) {
-    WindowedGame game;
-    enterLevel(game, 2);
-    while (game.engine().scenes.isChanging()) game.engine().runFrame();
-    const auto look = [&] {
-        game.window().painter().paint(game.engine().stage, 0);
-        return pixelAt(game.window().renderer(), 128, 584);
-    };
-
-    for ([[maybe_unused]] auto iteration : state) {
-        const Uint32 idle = look();
-        game.engine().touches.post(0, engine::TouchPhase::began, game.engine().stage.locate("left").value());
-        int frames = 0;
-        for (; look() == idle && frames < 100; ++frames) game.engine().runFrame();
-        state.counters["frames"] = frames;
-    }
-}
-
-BENCHMARK(tapToScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

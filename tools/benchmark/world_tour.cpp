@@ -1,14 +1,11 @@
-// Shows all fifty levels and a score scene in a real window, and ends: the run whose peak memory is measured.
+// Wins all fifty levels in a real window, from each score scene on by its next button and from the last one back to the
+// world menu, and ends: the run whose peak memory is measured.
 
 #include "benchmark/windowed_game.h"
 
 int main() {
-    tools::WindowedGame game;
-    const auto show = [&](const std::string& scene) {
-        game.engine().scenes.goTo(scene);
-        game.engine().runFrame();
-        game.window().show(game.engine().stage, 1);
-    };
-    for (int level = 2; level <= scripts::levelCount; ++level) show(scripts::scene::level(level));
-    show(scripts::scene::scoreMenu);
+    tools::WindowedGame game(scripts::levelCount);
+    game.win(scripts::levelCount);
+    game.waitAndTap({142, 180}); // menu
+    game.await(scripts::scene::worldMenu);
 }

@@ -30,4 +30,14 @@ std::ostream& operator<<(std::ostream& out, const Route& route);
 /// The level's route in tests/campaign.taps, which is for the screen of 1280 x 720.
 Route recordedRoute(int level);
 
+/// Plays the recorded route of the level that has just been entered, up to its last tap. `runFrame` runs each frame.
+template <class RunFrame>
+void playRoute(engine::Engine& engine, int level, RunFrame runFrame) {
+    int frame = 1;
+    for (const Tap& tap : recordedRoute(level).taps) {
+        for (; frame < tap.frame; ++frame) runFrame();
+        tap.post(engine);
+    }
+}
+
 } // namespace tools
